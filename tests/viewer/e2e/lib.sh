@@ -1,0 +1,111 @@
+# Shared by the end-to-end tests: a private X display (with a window manager
+# unless asked otherwise), the viewers run in private folders, and cleanup of
+# everything started here however the test ends.
+#
+# The test's environment names the programs: ILDAVIEW, ILDAVIEW2,
+# VIEWER_FIXTURE, WINDOW_LAYER_PROBE.
+set -euo pipefail
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/viewer-e2e.XXXXXX")
+started=()
+
+cleanup() {
+    local i
+    for ((i = ${#started[@]} - 1; i >= 0; i--)); do
+        kill "${started[i]}" 2>/dev/null || true
+    done
+    for pid in "${started[@]}"; do wait "$pid" 2>/dev/null || true; done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# Retries a command for up to $1 seconds.
+eventually() {
+    local seconds=$1
+    shift
+    local deadline=$((SECONDS + seconds))
+    until "$@" >/dev/null 2>&1; do
+        ((SECONDS < deadline)) || return 1
+        sleep 0.05
+    done
+}
+
+# start_display [--no-window-manager]: a fresh Xvfb on a display number it
+# picks itself, so parallel tests never meet.
+start_display() {
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset \
+        3>"$work/display" 2>"$work/xvfb.log" &
+    started+=($!)
+    eventually 10 grep -q '^[0-9]\+$' "$work/display" ||
+        fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+    export DISPLAY=":$(head -n1 "$work/display")"
+    if [[ "${1:-}" != --no-window-manager ]]; then
+        mkdir -p "$work/wm-home"
+        HOME="$work/wm-home" XDG_CONFIG_HOME="$work/wm-home" \
+            XDG_CACHE_HOME="$work/wm-home" openbox --sm-disable \
+            >"$work/openbox.log" 2>&1 &
+        started+=($!)
+        eventually 10 wmctrl -m || fail "openbox did not start"
+    fi
+}
+
+# make_data_dir NAME KIND COUNT: a folder whose velmorin.ild holds COUNT
+# frames of KIND (square, steps); KIND "none" leaves the file out and
+# "empty" writes an empty one.
+make_data_dir() {
+    local dir="$work/$1"
+    mkdir -p "$dir"
+    case $2 in
+    none) ;;
+    empty) : >"$dir/velmorin.ild" ;;
+    *) "$VIEWER_FIXTURE" write "$2" "$3" "$dir/velmorin.ild" ;;
+    esac
+    echo "$dir"
+}
+
+# start_viewer PROGRAM DIR [ARGS...]: starts a viewer in DIR; its process id
+# is in $viewer_pid.
+start_viewer() {
+    local program=$1 dir=$2
+    shift 2
+    (cd "$dir" && exec "$program" "$@") >"$dir/stdout" 2>"$dir/stderr" &
+    viewer_pid=$!
+    started+=("$viewer_pid")
+}
+
+# wait_exit PID SECONDS: waits for the process to end; its exit code is in
+# $exit_code. Fails when it runs longer.
+wait_exit() {
+    local pid=$1 deadline=$((SECONDS + $2))
+    while kill -0 "$pid" 2>/dev/null; do
+        if ((SECONDS >= deadline)); then fail "process $pid still running after $2 s"; fi
+        sleep 0.05
+    done
+    exit_code=0
+    wait "$pid" || exit_code=$?
+}
+
+running() { kill -0 "$1" 2>/dev/null; }
+
+# The id of the viewer window, once it is there.
+viewer_window() {
+    local id=""
+    local deadline=$((SECONDS + 10))
+    until id=$(xdotool search --name '^DxLib$' 2>/dev/null | head -n1) && [[ -n "$id" ]]; do
+        ((SECONDS < deadline)) || fail "no viewer window appeared"
+        sleep 0.05
+    done
+    echo "$id"
+}
+
+# The active window, as the window manager sees it.
+active_window() { xdotool getactivewindow 2>/dev/null || echo none; }
+
+expect_eq() {
+    [[ "$2" == "$3" ]] || fail "$1: got '$2', expected '$3'"
+}
