@@ -103,8 +103,10 @@ viewer_window() {
     echo "$id"
 }
 
-# The active window, as the window manager sees it.
-active_window() { xdotool getactivewindow 2>/dev/null || echo none; }
+# Whether WINDOW has the input focus (the window manager gives it to the
+# active window; without one, the focus is all there is).
+has_focus() { [[ "$(xdotool getwindowfocus 2>/dev/null)" == "$1" ]]; }
+not() { ! "$@"; }
 
 expect_eq() {
     [[ "$2" == "$3" ]] || fail "$1: got '$2', expected '$3'"
