@@ -7,7 +7,7 @@ start_viewer "$ILDAVIEW" "$dir"
 window=$(viewer_window)
 eventually 5 has_focus "$window" || fail "the viewer did not take the focus"
 
-xdotool key --window "$window" Escape space q Return alt+F3
+xdotool key Escape space q Return alt+F3
 sleep 0.5
 running "$viewer_pid" || fail "a key other than Alt+F4 ended the viewer"
 

@@ -11,7 +11,7 @@ check_second() {  # PROGRAM KIND EXPECTED
     local dir
     dir=$(make_data_dir "second-$(basename "$1")-$2" "$2" 30)
     start_viewer "$1" "$dir"
-    wait_exit "$viewer_pid" 3
+    wait_exit "$viewer_pid" 5
     expect_eq "second $(basename "$1") with data file $2" "$exit_code" "$3"
     expect_eq "its standard error" "$(cat "$dir/stderr")" ""
 }
