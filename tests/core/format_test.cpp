@@ -37,6 +37,58 @@ Bytes With(Bytes bytes, std::size_t offset, const Bytes& replacement) {
     return bytes;
 }
 
+// What one parser call did: whether it gave an object, what it left in the
+// count (kUntouched before the call) and what it printed.
+struct Outcome {
+    bool parsed = false;
+    std::size_t consumed = kUntouched;
+    std::string printed;
+};
+
+template <typename Parse>
+Outcome Run(Parse parse, const Bytes& bytes) {
+    Outcome outcome;
+    outcome.printed = StdoutOf(
+        [&] { outcome.parsed = parse(bytes.data(), &outcome.consumed) != nullptr; });
+    return outcome;
+}
+
+// Rows of parser tables: bytes accepted, and bytes refused with the line
+// printed.
+struct AcceptCase {
+    const char* what;
+    Bytes bytes;
+};
+
+struct RefuseCase {
+    const char* what;
+    Bytes bytes;
+    std::string message;
+};
+
+template <typename Parse>
+void ExpectAccepted(Parse parse, const std::vector<AcceptCase>& cases,
+                    std::size_t size) {
+    for (const AcceptCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Outcome outcome = Run(parse, c.bytes);
+        EXPECT_TRUE(outcome.parsed);
+        EXPECT_EQ(size, outcome.consumed);
+        EXPECT_EQ("", outcome.printed);
+    }
+}
+
+template <typename Parse>
+void ExpectRefused(Parse parse, const std::vector<RefuseCase>& cases) {
+    for (const RefuseCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Outcome outcome = Run(parse, c.bytes);
+        EXPECT_FALSE(outcome.parsed);
+        EXPECT_EQ(kUntouched, outcome.consumed);
+        EXPECT_EQ(c.message, outcome.printed);
+    }
+}
+
 const Bytes kFormat0 = {'I', 'L', 'D', 'A', 0, 0, 0, 0};
 const Bytes kFormat3 = {'I', 'L', 'D', 'A', 0, 0, 0, 3};
 
@@ -110,41 +162,23 @@ TEST(ClassifySection, PrintsNothing) {
 }
 
 TEST(ParseFrameHeader, AcceptsFormats0And1AndAnyNumbers) {
-    struct Case {
-        const char* what;
-        Bytes header;
-    };
     FrameOptions numbers;
     numbers.frame_number = 0xFFFF;
     numbers.all_frame_count = 0xFFFF;
     numbers.projector = 0xFF;
-    const std::vector<Case> cases = {
+    const std::vector<AcceptCase> cases = {
         {"format 0", FrameHeaderBytes(1)},
         {"format 1", With(FrameHeaderBytes(1), 4, {0, 0, 0, 1})},
         {"largest numbers", FrameHeaderBytes(0xFFFF, numbers)},
         // The parser looks at the four signature bytes only.
         {"text of any bytes", With(FrameHeaderBytes(0), 8, {0xE9, 'z', 0, 0xFF})},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        std::size_t consumed = kUntouched;
-        std::unique_ptr<FrameHeader> header;
-        const std::string out =
-            StdoutOf([&] { header = ParseFrameHeader(c.header.data(), &consumed); });
-        EXPECT_NE(nullptr, header);
-        EXPECT_EQ(kHeaderSize, consumed);
-        EXPECT_EQ("", out);
-    }
+    ExpectAccepted(ParseFrameHeader, cases, kHeaderSize);
 }
 
 TEST(ParseFrameHeader, RefusesWithItsMessageAndLeavesConsumedAlone) {
-    struct Case {
-        const char* what;
-        Bytes header;
-        std::string message;
-    };
     const Bytes good = FrameHeaderBytes(1);
-    const std::vector<Case> cases = {
+    const std::vector<RefuseCase> cases = {
         {"lower-case signature", With(good, 0, {'i', 'l', 'd', 'a'}),
          "Not Identity:ilda\n"},
         {"signature cut by a zero byte", With(good, 0, {'I', 'L', 0, 'A'}),
@@ -161,54 +195,27 @@ TEST(ParseFrameHeader, RefusesWithItsMessageAndLeavesConsumedAlone) {
         {"byte 31 is 1", With(good, 31, {1}), ""},
         {"byte 31 is 0xFF", With(good, 31, {0xFF}), ""},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        std::size_t consumed = kUntouched;
-        std::unique_ptr<FrameHeader> header;
-        const std::string out =
-            StdoutOf([&] { header = ParseFrameHeader(c.header.data(), &consumed); });
-        EXPECT_EQ(nullptr, header);
-        EXPECT_EQ(kUntouched, consumed);
-        EXPECT_EQ(c.message, out);
-    }
+    ExpectRefused(ParseFrameHeader, cases);
 }
 
 TEST(ParsePaletteHeader, AcceptsFormats2And3AndAnyNumbers) {
-    struct Case {
-        const char* what;
-        Bytes header;
-    };
     PaletteOptions numbers;
     numbers.palette_number = 0xFFFF;
     numbers.projector = 0xFF;
     PaletteOptions format3;
     format3.format_id = 3;
     format3.name = std::string(8, '\0');  // the text test is not the parser's
-    const std::vector<Case> cases = {
+    const std::vector<AcceptCase> cases = {
         {"format 2", PaletteHeaderBytes(0)},
         {"format 3", PaletteHeaderBytes(0, format3)},
         {"largest numbers", PaletteHeaderBytes(0xFFFF, numbers)},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        std::size_t consumed = kUntouched;
-        std::unique_ptr<PaletteHeader> header;
-        const std::string out = StdoutOf(
-            [&] { header = ParsePaletteHeader(c.header.data(), &consumed); });
-        EXPECT_NE(nullptr, header);
-        EXPECT_EQ(kHeaderSize, consumed);
-        EXPECT_EQ("", out);
-    }
+    ExpectAccepted(ParsePaletteHeader, cases, kHeaderSize);
 }
 
 TEST(ParsePaletteHeader, RefusesWithItsMessageAndLeavesConsumedAlone) {
-    struct Case {
-        const char* what;
-        Bytes header;
-        std::string message;
-    };
     const Bytes good = PaletteHeaderBytes(1);
-    const std::vector<Case> cases = {
+    const std::vector<RefuseCase> cases = {
         {"lower-case signature", With(good, 0, {'i', 'l', 'd', 'a'}),
          "Not Identity:ilda\n"},
         {"signature cut by a zero byte", With(good, 0, {'I', 'L', 0, 'A'}),
@@ -228,16 +235,7 @@ TEST(ParsePaletteHeader, RefusesWithItsMessageAndLeavesConsumedAlone) {
         {"28-29 and 31 both set: first fault only",
          With(With(good, 28, {0x01, 0x00}), 31, {0xFF}), "yoyaku error:256\n"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        std::size_t consumed = kUntouched;
-        std::unique_ptr<PaletteHeader> header;
-        const std::string out = StdoutOf(
-            [&] { header = ParsePaletteHeader(c.header.data(), &consumed); });
-        EXPECT_EQ(nullptr, header);
-        EXPECT_EQ(kUntouched, consumed);
-        EXPECT_EQ(c.message, out);
-    }
+    ExpectRefused(ParsePaletteHeader, cases);
 }
 
 TEST(ParsePoint, ReadsSignedCoordinatesAndBothRecordKinds) {
@@ -283,31 +281,21 @@ TEST(ParsePoint, ReadsSignedCoordinatesAndBothRecordKinds) {
 }
 
 TEST(ParsePoint, RefusesStatusBits0To5WithItsMessage) {
-    struct Case {
-        const char* what;
-        Bytes record;
-        bool is_2d;
-        std::string message;
+    const auto parse_3d = [](const std::uint8_t* bytes, std::size_t* consumed) {
+        return ParsePoint(bytes, consumed, false);
     };
-    const std::vector<Case> cases = {
-        {"3D 0x41", {0, 0, 0, 0, 0, 0, 0x41, 0}, false, "invalid status flag 00000041\n"},
-        {"3D 0x01", {0, 0, 0, 0, 0, 0, 0x01, 0}, false, "invalid status flag 00000001\n"},
-        {"3D 0xFF, lower case", {0, 0, 0, 0, 0, 0, 0xFF, 0}, false,
-         "invalid status flag 000000ff\n"},
-        {"2D 0x3F", {0, 0, 0, 0, 0x3F, 0}, true, "invalid status flag 0000003f\n"},
-        {"2D reading 0x41 from byte 4", {0x01, 0x00, 0x02, 0x00, 0x41, 0x41}, true,
-         "invalid status flag 00000041\n"},
+    const auto parse_2d = [](const std::uint8_t* bytes, std::size_t* consumed) {
+        return ParsePoint(bytes, consumed, true);
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        std::size_t consumed = kUntouched;
-        std::unique_ptr<Point> point;
-        const std::string out =
-            StdoutOf([&] { point = ParsePoint(c.record.data(), &consumed, c.is_2d); });
-        EXPECT_EQ(nullptr, point);
-        EXPECT_EQ(kUntouched, consumed);
-        EXPECT_EQ(c.message, out);
-    }
+    ExpectRefused(parse_3d,
+                  {{"0x41", {0, 0, 0, 0, 0, 0, 0x41, 0}, "invalid status flag 00000041\n"},
+                   {"0x01", {0, 0, 0, 0, 0, 0, 0x01, 0}, "invalid status flag 00000001\n"},
+                   {"0xFF, lower case", {0, 0, 0, 0, 0, 0, 0xFF, 0},
+                    "invalid status flag 000000ff\n"}});
+    ExpectRefused(parse_2d,
+                  {{"0x3F", {0, 0, 0, 0, 0x3F, 0}, "invalid status flag 0000003f\n"},
+                   {"0x41 from byte 4", {0x01, 0x00, 0x02, 0x00, 0x41, 0x41},
+                    "invalid status flag 00000041\n"}});
 }
 
 TEST(ParseColor, TakesRedGreenBlueInOrder) {
