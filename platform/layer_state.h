@@ -40,6 +40,9 @@ LayerState& State();
 // Updates the state from one SDL event: closing, focus, minimising, Alt+F4.
 void HandleEvent(const SDL_Event& event);
 
+// Shows the last presented frame again, where the window was uncovered.
+void RepaintWindow();
+
 // Monotonic time in nanoseconds.
 std::uint64_t NowNanoseconds();
 

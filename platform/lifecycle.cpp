@@ -140,9 +140,9 @@ int InitializeWindowLayer(void) {
     state.back_screen->Fill(ColorValue(0, 0, 0));
 
     // Black from the first moment the window is seen.
-    SDL_SetRenderDrawColor(state.renderer, 0, 0, 0, 255);
-    SDL_RenderClear(state.renderer);
-    SDL_RenderPresent(state.renderer);
+    SDL_UpdateTexture(state.texture, nullptr, state.back_screen->pixels(),
+                      state.back_screen->pitch_bytes());
+    RepaintWindow();
     ShowAndActivate(state);
     state.pacer->Start(NowNanoseconds());
     state.initialized = true;

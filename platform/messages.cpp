@@ -34,6 +34,11 @@ void HandleEvent(const SDL_Event& event) {
         case SDL_WINDOWEVENT_CLOSE:
             state.quit = true;
             break;
+        case SDL_WINDOWEVENT_EXPOSED:
+            // Nobody keeps the window's pixels while it is covered, and a
+            // viewer standing still presents nothing new.
+            RepaintWindow();
+            break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
             state.focused = true;
             break;

@@ -5,6 +5,19 @@
 #include <chrono>
 #include <thread>
 
+namespace window_layer {
+
+// The texture holds what was last presented (black before the first frame),
+// whatever the back screen holds meanwhile.
+void RepaintWindow() {
+    LayerState& state = State();
+    if (state.renderer == nullptr || state.texture == nullptr) return;
+    SDL_RenderCopy(state.renderer, state.texture, nullptr, nullptr);
+    SDL_RenderPresent(state.renderer);
+}
+
+}  // namespace window_layer
+
 int PresentScreen(void) {
     using namespace window_layer;
     LayerState& state = State();
