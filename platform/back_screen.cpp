@@ -22,6 +22,12 @@ Wide FloorDivide(Wide numerator, Wide denominator) {
 // measured from the end with the smaller major coordinate, so a segment
 // lights the same pixels whichever way round it is given. Only the steps
 // inside [0, major_size) are taken, which keeps huge coordinates cheap.
+//
+// minor = minor1 + floor(numerator / denominator), with
+// numerator = 2 * (major - major1) * minor_span + major_span and
+// denominator = 2 * major_span. The first step is divided out in full; each
+// further one adds 2 * minor_span to the numerator, at most one denominator,
+// so the quotient moves by at most one and the remainder fits in 64 bits.
 template <typename Plot>
 void WalkLine(Wide major1, Wide minor1, Wide major2, Wide minor2,
               int major_size, int minor_size, Plot plot) {
@@ -29,18 +35,32 @@ void WalkLine(Wide major1, Wide minor1, Wide major2, Wide minor2,
         std::swap(major1, major2);
         std::swap(minor1, minor2);
     }
-    const Wide major_span = major2 - major1;
-    const Wide minor_span = minor2 - minor1;
     const Wide first = std::max<Wide>(major1, 0);
     const Wide last = std::min<Wide>(major2, major_size - 1);
-    for (Wide major = first; major <= last; ++major) {
-        Wide minor = minor1;
-        if (major_span != 0) {
-            minor += FloorDivide(2 * (major - major1) * minor_span + major_span,
-                                 2 * major_span);
+    if (first > last) return;
+    // The caller makes the major span the larger one, and never zero.
+    const Wide major_span = major2 - major1;
+    const Wide minor_span = minor2 - minor1;
+    const Wide denominator = 2 * major_span;
+    const Wide numerator = 2 * (first - major1) * minor_span + major_span;
+    const Wide quotient = FloorDivide(numerator, denominator);
+    // From here on everything fits in 64 bits, the major coordinate in an int.
+    auto minor = static_cast<std::int64_t>(minor1 + quotient);
+    auto remainder = static_cast<std::int64_t>(numerator - quotient * denominator);
+    const auto step = static_cast<std::int64_t>(2 * minor_span);
+    const auto limit = static_cast<std::int64_t>(denominator);
+    const auto end = static_cast<int>(last);
+    for (auto major = static_cast<int>(first);; ++major) {
+        if (minor >= 0 && minor < minor_size) plot(major, static_cast<int>(minor));
+        if (major == end) break;
+        remainder += step;
+        if (remainder >= limit) {
+            remainder -= limit;
+            ++minor;
+        } else if (remainder < 0) {
+            remainder += limit;
+            --minor;
         }
-        if (minor >= 0 && minor < minor_size)
-            plot(static_cast<int>(major), static_cast<int>(minor));
     }
 }
 
