@@ -97,6 +97,10 @@ TEST_F(Draw750Points, LongerFrameIsCutAfter750Records) {
 
 TEST_F(Draw750Points, PlaysEachFrameOnceThenEnds) {
     EXPECT_EQ(0, Play(IldaWriter().Frame({LitAt(1, 1)}).Frame({LitAt(2, 2)})));
+    const Strings segments = Segments();
+    ASSERT_EQ(1500u, segments.size());
+    EXPECT_EQ("(128, 128)-(1, 254)", segments[0]);
+    EXPECT_EQ("(128, 128)-(2, 253)", segments[750]);
     EXPECT_EQ(2, CountOf("PresentScreen"));
     EXPECT_EQ(3, CountOf("ClearScreen"));
     EXPECT_EQ(1, CountOf("EndWindowLayer"));
