@@ -127,7 +127,9 @@ IldaWriter& IldaWriter::Truncate(std::size_t size) {
 void IldaWriter::Save(const std::string& path) const {
     std::FILE* file = std::fopen(path.c_str(), "wb");
     if (file == nullptr) throw std::runtime_error("cannot write " + path);
+    // An empty vector may have no data pointer, which fwrite must not get.
     const bool written =
+        bytes_.empty() ||
         std::fwrite(bytes_.data(), 1, bytes_.size(), file) == bytes_.size();
     if (std::fclose(file) != 0 || !written)
         throw std::runtime_error("cannot write " + path);
