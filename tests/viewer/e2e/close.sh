@@ -1,13 +1,24 @@
-# Closing the window through the window manager ends playback with 0 long
-# before the frames run out.
+# Closing the window through the window manager, by its close command or by
+# Alt+F4, ends playback with 0 long before the frames run out.
 source "$(dirname "$0")/lib.sh"
 start_display
+
+close_by() {  # HOW WINDOW
+    case $1 in
+    wmctrl) wmctrl -c DxLib ;;
+    alt-f4) xdotool key alt+F4 ;;  # the window manager's own binding
+    esac
+}
+
 for program in "$ILDAVIEW" "$ILDAVIEW2"; do
-    dir=$(make_data_dir "$(basename "$program")" square 900)  # 15 s of frames
-    start_viewer "$program" "$dir"
-    viewer_window >/dev/null
-    sleep 0.3
-    wmctrl -c DxLib
-    wait_exit "$viewer_pid" 5
-    expect_eq "$(basename "$program") closed by the window manager" "$exit_code" 0
+    for how in wmctrl alt-f4; do
+        dir=$(make_data_dir "$(basename "$program")-$how" square 900)  # 15 s of frames
+        start_viewer "$program" "$dir"
+        window=$(viewer_window)
+        eventually 5 has_focus "$window" || fail "the viewer did not become active"
+        sleep 0.2
+        close_by "$how" "$window"
+        wait_exit "$viewer_pid" 5
+        expect_eq "$(basename "$program") closed by $how" "$exit_code" 0
+    done
 done
