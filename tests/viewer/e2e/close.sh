@@ -14,11 +14,10 @@ for program in "$ILDAVIEW" "$ILDAVIEW2"; do
     for how in wmctrl alt-f4; do
         dir=$(make_data_dir "$(basename "$program")-$how" square 900)  # 15 s of frames
         start_viewer "$program" "$dir"
-        window=$(viewer_window)
-        eventually 5 has_focus "$window" || fail "the viewer did not become active"
+        window=$(active_viewer_window)
         sleep 0.2
         close_by "$how" "$window"
-        wait_exit "$viewer_pid" 5
+        wait_exit "$viewer_pid" 15
         expect_eq "$(basename "$program") closed by $how" "$exit_code" 0
     done
 done

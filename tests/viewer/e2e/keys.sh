@@ -4,13 +4,12 @@ source "$(dirname "$0")/lib.sh"
 start_display --no-window-manager
 dir=$(make_data_dir play square 900)
 start_viewer "$ILDAVIEW" "$dir"
-window=$(viewer_window)
-eventually 5 has_focus "$window" || fail "the viewer did not take the focus"
+active_viewer_window >/dev/null
 
 xdotool key Escape space q Return alt+F3
 sleep 0.5
 running "$viewer_pid" || fail "a key other than Alt+F4 ended the viewer"
 
 xdotool key alt+F4
-wait_exit "$viewer_pid" 5
+wait_exit "$viewer_pid" 15
 expect_eq "exit code after Alt+F4" "$exit_code" 0

@@ -41,7 +41,7 @@ start_display() {
     Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset \
         3>"$work/display" 2>"$work/xvfb.log" &
     started+=($!)
-    eventually 10 grep -q '^[0-9]\+$' "$work/display" ||
+    eventually 30 grep -q '^[0-9]\+$' "$work/display" ||
         fail "Xvfb did not start: $(cat "$work/xvfb.log")"
     export DISPLAY=":$(head -n1 "$work/display")"
     if [[ "${1:-}" != --no-window-manager ]]; then
@@ -50,7 +50,7 @@ start_display() {
             XDG_CACHE_HOME="$work/wm-home" openbox --sm-disable \
             >"$work/openbox.log" 2>&1 &
         started+=($!)
-        eventually 10 wmctrl -m || fail "openbox did not start"
+        eventually 30 wmctrl -m || fail "openbox did not start"
     fi
 }
 
@@ -92,10 +92,10 @@ wait_exit() {
 
 running() { kill -0 "$1" 2>/dev/null; }
 
-# The id of the viewer window, once it is there.
+# The id of the viewer window, once it exists: it may not be shown yet.
 viewer_window() {
     local id=""
-    local deadline=$((SECONDS + 10))
+    local deadline=$((SECONDS + 30))
     until id=$(xdotool search --name '^DxLib$' 2>/dev/null | head -n1) && [[ -n "$id" ]]; do
         ((SECONDS < deadline)) || fail "no viewer window appeared"
         sleep 0.05
@@ -107,6 +107,16 @@ viewer_window() {
 # active window; without one, the focus is all there is).
 has_focus() { [[ "$(xdotool getwindowfocus 2>/dev/null)" == "$1" ]]; }
 not() { ! "$@"; }
+
+# The id of the viewer window once it is shown and active, so playing: only
+# then do its size and pictures tell anything, and keys reach it. On a busy
+# machine that can take seconds after the window first exists.
+active_viewer_window() {
+    local id
+    id=$(viewer_window)
+    eventually 30 has_focus "$id" || fail "the viewer window did not become active"
+    echo "$id"
+}
 
 expect_eq() {
     [[ "$2" == "$3" ]] || fail "$1: got '$2', expected '$3'"

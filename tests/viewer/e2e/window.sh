@@ -4,7 +4,7 @@ source "$(dirname "$0")/lib.sh"
 start_display
 dir=$(make_data_dir play square 900)
 start_viewer "$ILDAVIEW" "$dir"
-window=$(viewer_window)
+window=$(active_viewer_window)
 
 size() { xwininfo -id "$window" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}'; }
 
