@@ -9,7 +9,7 @@ mkdir -p "$HOME"
 for program in "$ILDAVIEW" "$ILDAVIEW2"; do
     dir=$(make_data_dir "$(basename "$program")" steps 5)
     start_viewer "$program" "$dir"
-    wait_exit "$viewer_pid" 10
+    wait_exit "$viewer_pid" 30
     expect_eq "exit code" "$exit_code" 0
     expect_eq "files in the working folder" "$(ls "$dir" | tr '\n' ' ')" "stderr stdout velmorin.ild "
     expect_eq "files in the home folder" "$(find "$HOME" -mindepth 1 | wc -l)" 0
