@@ -71,7 +71,9 @@ int ProcessWindowMessages(void) {
     while (SDL_PollEvent(&event)) HandleEvent(event);
     // Inactive: stand still until the window is active again or closed.
     while (!state.quit && !IsActive(state)) {
-        if (SDL_WaitEvent(&event)) HandleEvent(event);
+        // A queue that can no longer be waited on would only spin here.
+        if (!SDL_WaitEvent(&event)) state.quit = true;
+        else HandleEvent(event);
     }
     return state.quit ? -1 : 0;
 }
