@@ -161,25 +161,36 @@ BENCHMARK(BM_MemoryAfterOpen)
     ->Iterations(3)
     ->UseRealTime()->Unit(benchmark::kMillisecond);
 
-// Every frame one at a time, as ildaview asks for them.
-void BM_FetchEachFrame_GetPointData(benchmark::State& state) {
+// Fetches every frame of the file one at a time with `fetch`, which answers
+// a result code for one frame index.
+template <typename Fetch>
+void FetchEachFrame(benchmark::State& state, Fetch fetch) {
     const std::string& path = AnimationFile(Frames(state), Points(state));
     const std::int32_t handle = ILDAOpenHandle(path.c_str());
     for (auto _ : state) {
         for (std::uint32_t frame = 0; frame < Frames(state); ++frame) {
-            PointRecord* points = nullptr;
-            std::uint32_t* counts = nullptr;
-            std::uint32_t frames = 0;
-            if (GetPointData(handle, frame, 1, &points, &counts, &frames) != ILDA_OK) {
+            if (fetch(handle, frame) != ILDA_OK) {
                 state.SkipWithError("a fetch failed");
                 break;
             }
-            benchmark::DoNotOptimize(points);
         }
     }
     ILDACloseHandle(handle);
     CountPoints(state);
     CountFrames(state);
+}
+
+// Every frame one at a time, as ildaview asks for them.
+void BM_FetchEachFrame_GetPointData(benchmark::State& state) {
+    FetchEachFrame(state, [](std::int32_t handle, std::uint32_t frame) {
+        PointRecord* points = nullptr;
+        std::uint32_t* counts = nullptr;
+        std::uint32_t frames = 0;
+        const std::int32_t result =
+            GetPointData(handle, frame, 1, &points, &counts, &frames);
+        benchmark::DoNotOptimize(points);
+        return result;
+    });
 }
 BENCHMARK(BM_FetchEachFrame_GetPointData)
     ->Apply(FileSizes)
@@ -189,22 +200,14 @@ BENCHMARK(BM_FetchEachFrame_GetPointData)
 // Every frame one at a time at 750 records, as ildaview2 asks for them. The
 // library still reads all of a frame's points; per_point counts those.
 void BM_FetchEachFrame_GetPointData2_750(benchmark::State& state) {
-    const std::string& path = AnimationFile(Frames(state), Points(state));
-    const std::int32_t handle = ILDAOpenHandle(path.c_str());
-    for (auto _ : state) {
-        for (std::uint32_t frame = 0; frame < Frames(state); ++frame) {
-            PointRecord* points = nullptr;
-            std::uint32_t frames = 0;
-            if (GetPointData2(handle, frame, 1, 750, &points, &frames) != ILDA_OK) {
-                state.SkipWithError("a fetch failed");
-                break;
-            }
-            benchmark::DoNotOptimize(points);
-        }
-    }
-    ILDACloseHandle(handle);
-    CountPoints(state);
-    CountFrames(state);
+    FetchEachFrame(state, [](std::int32_t handle, std::uint32_t frame) {
+        PointRecord* points = nullptr;
+        std::uint32_t frames = 0;
+        const std::int32_t result =
+            GetPointData2(handle, frame, 1, 750, &points, &frames);
+        benchmark::DoNotOptimize(points);
+        return result;
+    });
 }
 BENCHMARK(BM_FetchEachFrame_GetPointData2_750)
     ->Apply(FileSizes)
