@@ -24,11 +24,15 @@ RecordCounts CountBuffer;
 PointRecords PointScratch;
 RecordCounts CountScratch;
 
+// Whether a handle names a slot of the table, open or closed.
+bool IsInTable(std::int32_t handle) {
+    return handle >= 0 && static_cast<std::size_t>(handle) < HandleTable.size();
+}
+
 // The loaded file behind an open handle, or none for a handle that is out
 // of range or closed.
 boost::shared_ptr<const ILDA> FindOpenFile(std::int32_t handle) {
-    if (handle < 0 || static_cast<std::size_t>(handle) >= HandleTable.size())
-        return nullptr;
+    if (!IsInTable(handle)) return nullptr;
     return HandleTable[static_cast<std::size_t>(handle)];
 }
 
@@ -68,12 +72,13 @@ PointRecord* FirstRecord(PointRecords& records) {
 
 extern "C" ILDA_API std::int32_t ILDA_CALL ILDAOpenHandle(const char* file_name) {
     if (file_name == nullptr) return ILDA_INVALID_HANDLE;
+    // No handle value is left for another slot: refuse before loading.
+    if (HandleTable.size() >=
+        static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max()))
+        return ILDA_INVALID_HANDLE;
     try {
         std::unique_ptr<ILDA> loaded = OpenILDAFile(file_name);
         if (!loaded) return ILDA_INVALID_HANDLE;
-        if (HandleTable.size() >=
-            static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max()))
-            return ILDA_INVALID_HANDLE;
         HandleTable.push_back(boost::shared_ptr<const ILDA>(std::move(loaded)));
         return static_cast<std::int32_t>(HandleTable.size() - 1);
     } catch (const std::bad_alloc&) {
@@ -82,8 +87,7 @@ extern "C" ILDA_API std::int32_t ILDA_CALL ILDAOpenHandle(const char* file_name)
 }
 
 extern "C" ILDA_API std::int32_t ILDA_CALL ILDACloseHandle(std::int32_t handle) {
-    if (handle < 0 || static_cast<std::size_t>(handle) >= HandleTable.size())
-        return ILDA_ERR_HANDLE;
+    if (!IsInTable(handle)) return ILDA_ERR_HANDLE;
     HandleTable[static_cast<std::size_t>(handle)].reset();
     TrimHandleTable(HandleTable);
     return ILDA_OK;
