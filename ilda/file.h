@@ -17,7 +17,8 @@ typedef boost::shared_ptr<std::FILE> SharedFile;
 typedef std::int64_t FilePosition;
 
 // Opens file_name with a standard stream mode; never returns an empty
-// pointer object, but the stream inside is null when opening failed.
+// pointer object, but the stream inside is null when opening failed or the
+// name is a folder.
 SharedFile OpenFile(const char* file_name, const char* mode);
 
 // Release operation of SharedFile: closes the stream, if there is one.

@@ -1,6 +1,8 @@
 // Opening and closing handles: how the table numbers, trims and reuses slots.
 #include "boundary_test.h"
 
+#include <sys/stat.h>
+
 #include <cstdint>
 #include <limits>
 
@@ -95,6 +97,10 @@ TEST_F(HandleTable, FailedOpenGivesInvalidHandleAndLeavesTheTableAsItWas) {
     refused.reserved = 1;  // a frame header the loader refuses
     const std::string unloadable = Save(IldaWriter().Frame({Lit(0, 0)}).Frame({}, refused));
     const std::string missing = unloadable + ".missing";
+    // A folder is no file, though fopen here opens one.
+    const TempDir folder;
+    const std::string named_as_file = folder.Path("velmorin.ild");
+    ASSERT_EQ(0, mkdir(named_as_file.c_str(), 0700));
     const struct {
         const char* what;
         const char* name;
@@ -102,16 +108,35 @@ TEST_F(HandleTable, FailedOpenGivesInvalidHandleAndLeavesTheTableAsItWas) {
         {"null name", nullptr},
         {"missing file", missing.c_str()},
         {"loading fails", unloadable.c_str()},
+        {"folder", folder.path().c_str()},
+        {"folder named as a file", named_as_file.c_str()},
     };
 
     const std::int32_t base = SlotCount();
     ASSERT_EQ(base, OpenFile());
     for (const auto& c : cases) {
         EXPECT_EQ(ILDA_INVALID_HANDLE, Open(c.name)) << c.what;
-        EXPECT_EQ(0, OpenDescriptorsOf(unloadable)) << c.what;
+        if (c.name != nullptr) {
+            EXPECT_EQ(0, OpenDescriptorsOf(c.name)) << c.what;
+        }
     }
     EXPECT_EQ(ILDA_OK, Fetch(base));
     EXPECT_EQ(base + 1, OpenFile());
+}
+
+TEST_F(HandleTable, NamesThatReadAsEmptyOpenWithoutFrames) {
+    const TempDir folder;
+    const std::string empty = folder.Save("empty.ild", Bytes());
+    const char* const names[] = {empty.c_str(), "/dev/null"};
+    for (const char* name : names) {
+        // The test's own streams may be /dev/null too.
+        const int held_before = OpenDescriptorsOf(name);
+        const std::int32_t handle = Open(name);
+        ASSERT_GE(handle, 0) << name;
+        EXPECT_EQ(held_before, OpenDescriptorsOf(name)) << name;
+        EXPECT_EQ(ILDA_ERR_FRAME, Fetch(handle)) << name;
+        EXPECT_EQ(ILDA_OK, ILDACloseHandle(handle)) << name;
+    }
 }
 
 TEST_F(HandleTable, FileStaysOpenFromOpenUntilClose) {

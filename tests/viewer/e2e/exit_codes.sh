@@ -1,5 +1,6 @@
 # Exit codes of both viewers for a missing, empty, foreign and N-frame data
-# file; command-line arguments change nothing. Nothing printed on the way.
+# file, and for a folder in its place; command-line arguments change nothing.
+# Nothing printed on the way.
 source "$(dirname "$0")/lib.sh"
 start_display
 
@@ -17,6 +18,7 @@ check() {  # PROGRAM KIND COUNT EXPECTED [ARGS...]
 
 for program in "$ILDAVIEW" "$ILDAVIEW2"; do
     check "$program" none 0 1
+    check "$program" folder 0 1
     check "$program" empty 0 0
     check "$program" square 1 0
     check "$program" steps 12 0

@@ -55,14 +55,15 @@ start_display() {
 }
 
 # make_data_dir NAME KIND COUNT: a folder whose velmorin.ild holds COUNT
-# frames of KIND (square, steps); KIND "none" leaves the file out and
-# "empty" writes an empty one.
+# frames of KIND (square, steps); KIND "none" leaves the file out, "empty"
+# writes an empty one and "folder" puts a folder in its place.
 make_data_dir() {
     local dir="$work/$1"
     mkdir -p "$dir"
     case $2 in
     none) ;;
     empty) : >"$dir/velmorin.ild" ;;
+    folder) mkdir "$dir/velmorin.ild" ;;
     *) "$VIEWER_FIXTURE" write "$2" "$3" "$dir/velmorin.ild" ;;
     esac
     echo "$dir"
