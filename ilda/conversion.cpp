@@ -35,7 +35,7 @@ bool TryResize(Vector& vector, std::uint64_t size) {
 
 PointRecord ConvertPoint(const Point& point) {
     return PointRecord{ScaleCoordinate(point.x), ScaleCoordinate(point.y),
-                       static_cast<std::uint8_t>((point.status >> 6) & 1)};
+                       static_cast<std::uint8_t>((point.status & kBlankingBit) != 0)};
 }
 
 std::int32_t FillPointRecords(FrameIterator first, FrameIterator last,
