@@ -6,8 +6,8 @@
  * record counts handed out belong to the library, are shared by all handles
  * and are never freed by the caller: the records stay valid and unchanged
  * until the next fetch by either reader that returns ILDA_OK, the counts
- * until the next GetPointData that returns ILDA_OK, both until the library
- * is unloaded. Failed fetches, opening and closing leave them alone, so they
+ * until the next GetPointData that returns ILDA_OK; unloading the library
+ * ends both. Failed fetches, opening and closing leave them alone, so they
  * stay readable after their handle is closed. The library serves one thread
  * at a time.
  */
@@ -78,7 +78,7 @@ ILDA_API int32_t ILDA_CALL ILDACloseHandle(int32_t handle);
  *                    to back (NULL when there are none); *counts_out is n
  *                    record counts, one per frame;
  *   ILDA_ERR_READ    a frame's point records cannot be read or are refused;
- *   ILDA_ERR_MEMORY  the records cannot be held.
+ *   ILDA_ERR_MEMORY  the records or counts cannot be held.
  * On these two failures *points_out and *counts_out are not written, and the
  * records and counts of the last successful fetch stay as they were. Any
  * total that memory can hold is handed out; it is not limited to 32 bits. */
